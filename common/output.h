@@ -9,10 +9,15 @@
 
 // Flushes and closes standard output. Returns the exit status: 0 when everything written to it
 // reached its destination; 1 when the flush or the close failed (a full disk, a quota, a network
-// file system), after "program: write error: reason" on standard error.
+// file system), or an earlier write had failed, after "program: write error: reason" on standard
+// error.
 int CloseStdout(const char* program);
 
-// Writes "program: write error: reason" on `err`, the reason being the errno `error`.
+// Writes "program: what: reason" on `err`, the reason being the errno `error`. A failed call that
+// set no errno has no reason to give, and is told as such, never as "Success".
+void ReportError(std::FILE* err, const char* program, const char* what, int error);
+
+// ReportError for a write or close of standard output that failed.
 void ReportWriteError(std::FILE* err, const char* program, int error);
 
 #endif
