@@ -15,11 +15,11 @@ trap 'rm -rf "$work"' EXIT
 DESTDIR=$work/stage "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null || exit 1
 [ ! -e "$work/prefix" ] || { echo "installed outside DESTDIR: $(find "$work/prefix" ! -type d | tr '\n' ' ')"; exit 1; }
 staged() { case $1 in /*) echo "$work/stage$1" ;; *) echo "$work/stage$work/prefix/$1" ;; esac; }
-failed=0 expected=
+failed=0
 for program in "$@"; do
   name=$(basename "$program")
   binary=$(staged "$bindir")/$name page=$(staged "$mandir")/man1/$name.1 title=$(echo "$name" | tr '[:lower:]' '[:upper:]')
-  expected="$expected$binary $page "
+  printf '%s\n' "$binary" "$page" >>"$work/expected"  # a line each, as a path may hold a space
   cmp "$program" "$binary" || failed=1
   grep -q "^\.TH $title 1 [0-9]\{4\}-[0-9][0-9]-[0-9][0-9] \"$release\" " "$page" ||
     { echo "$page: no title line for $title(1), a date and $release"; failed=1; }
@@ -27,7 +27,7 @@ for program in "$@"; do
   modes=$(stat -c %a "$binary" "$page" | tr '\n' ' ')
   [ "$modes" = "755 644 " ] || { echo "$name: installed with modes $modes, not 755 644"; failed=1; }
 done
-expected=$(for path in $expected; do while [ "$path" != "$work/stage" ] && [ "$path" != / ]; do echo "${path#"$work/stage"}"; path=$(dirname "$path"); done; done | sort -u | tr '\n' ' ')
+expected=$(while IFS= read -r path; do while [ "$path" != "$work/stage" ] && [ "$path" != / ]; do echo "${path#"$work/stage"}"; path=$(dirname "$path"); done; done <"$work/expected" | sort -u | tr '\n' ' ')
 installed=$(cd "$work/stage" && find . -mindepth 1 | sed 's|^\.||' | sort | tr '\n' ' ')
 [ "$installed" = "$expected" ] || { echo "installed: $installed; expected: $expected"; failed=1; }
 exit $failed
