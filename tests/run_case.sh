@@ -42,8 +42,8 @@ for wrapper in stdbuf env prlimit; do
 done
 input=/dev/null
 [ -f "$dir/in" ] && input=$dir/in
-[ ! -f "$dir/closed" ] || ! grep -vxE 'stdin|stdout' "$dir/closed" ||
-  { echo "$dir: closed names stdin or stdout, one a line, not the line above"; exit 1; }
+[ ! -f "$dir/closed" ] || { [ -s "$dir/closed" ] && ! grep -vxE 'stdin|stdout' "$dir/closed"; } ||
+  { echo "$dir: closed must name stdin or stdout, one a line, but is empty or holds the line above"; exit 1; }
 grep -qsx stdin "$dir/closed" && input=-
 [ ! -f "$dir/rest" ] || { [ ! -f "$dir/prompts" ] && [ "$input" != - ]; } ||
   { echo "$dir: a case with prompts or a closed stdin cannot have a rest"; exit 1; }
