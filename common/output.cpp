@@ -19,11 +19,15 @@ int CloseStdout(const char* program) {
   // check the flush and the close succeed: only the error indicator still tells.
   bool failed = std::ferror(stdout) != 0;
   int error = 0;
-  // Flushed apart from the close so that a failed write gives its own errno, not the close's.
+  // Flushed apart from the close so that a failed write gives its own errno, not the close's; errno
+  // is cleared before each, so that a call that fails without setting it is not told with an
+  // earlier reason.
+  errno = 0;
   if (std::fflush(stdout) != 0) {
     failed = true;
     error = errno;
   }
+  errno = 0;
   if (std::fclose(stdout) != 0) {
     failed = true;
     error = error != 0 ? error : errno;

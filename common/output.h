@@ -12,7 +12,7 @@
 // Flushes and closes standard output. Returns the exit status: 0 when everything written to it
 // reached its destination; 1 when the flush or the close failed (a full disk, a quota, a network
 // file system), or an earlier write had failed, after "program: write error: reason" on standard
-// error.
+// error, the reason being that of the flush or close that failed, or unknown where it gave none.
 int CloseStdout(const char* program);
 
 // Writes "program: what: reason" on `err`, the reason being the errno `error`. A failed call that

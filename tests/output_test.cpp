@@ -28,15 +28,17 @@ TEST(CloseStdout, ReportsAFailedFlushOrCloseWithItsReason) {
     int closeError;
     const char* expected;
     bool flushedBefore = false;  // by a caller that did not look at the result
+    int writeError = ENOSPC;     // 0: the write fails without setting errno
   } cases[] = {
       {SIZE_MAX, 0, ""},
       {3, 0, "prog: write error: No space left on device\n"},          // the pending output does not fit
       {SIZE_MAX, EDQUOT, "prog: write error: Disk quota exceeded\n"},  // only the close tells
       {3, EDQUOT, "prog: write error: No space left on device\n"},     // the first failure is the reason
       {3, 0, "prog: write error: reason unknown\n", true},             // only the error indicator tells
+      {3, 0, "prog: write error: reason unknown\n", false, 0},         // an earlier errno is no reason
   };
   for (const auto& c : cases) {
-    Sink sink{"", c.room, ENOSPC, c.closeError};
+    Sink sink{"", c.room, c.writeError, c.closeError};
     char* err = nullptr;
     std::size_t errSize = 0;
     std::FILE* const savedOut = stdout;
@@ -47,6 +49,7 @@ TEST(CloseStdout, ReportsAFailedFlushOrCloseWithItsReason) {
     if (c.flushedBefore) {
       std::fflush(stdout);
     }
+    errno = ERANGE;  // left by an earlier call
     const int status = CloseStdout("prog");
     std::fclose(stderr);
     stdout = savedOut;
