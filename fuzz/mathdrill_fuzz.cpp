@@ -18,11 +18,14 @@ struct Answers {
   long long integer = 0;
 };
 
+// scanf's own reading is the oracle that the drill is checked against, range errors and all.
 Answers ReadAnswers(std::FILE* in) {
   Answers v;
+  // NOLINTNEXTLINE(cert-err34-c)
   while (v.count < 4 && std::fscanf(in, "%lf", &v.real[v.count]) == 1) {
     ++v.count;
   }
+  // NOLINTNEXTLINE(cert-err34-c)
   if (v.count == 4 && std::fscanf(in, "%lld", &v.integer) == 1 && v.integer >= INT_MIN && v.integer <= INT_MAX) {
     ++v.count;
   }
