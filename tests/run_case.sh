@@ -9,7 +9,8 @@
 #   args    command-line arguments, one per line
 #   stdbuf, env, prlimit  options for the command of that name, under which PROGRAM then runs:
 #           stdbuf -o0 buffers its output otherwise, env --ignore-signal=PIPE ignores a signal,
-#           prlimit --fsize=100 limits the size of the files it writes
+#           env LC_ALL=de_DE.UTF-8 sets a locale, prlimit --fsize=100 limits the size of the files
+#           it writes
 #   inject  faults for strace(1) to inject into the calls on standard output, one a line as its
 #           -e inject= takes them: close:error=EDQUOT fails the close, as a quota or a network
 #           file system may; write:error=EFBIG:when=2 fails the second write
@@ -22,7 +23,8 @@
 #           with prompts or a closed stdin gives PROGRAM no such input, so it cannot have a rest
 #   status  the exit status (none: 0)
 #   err     the one line expected on standard error (none: it must stay empty)
-# Where the case's tool is missing, or strace cannot trace (no ptrace), it is skipped, told: exit 77.
+# Where the case's tool or locale is missing, or strace cannot trace (no ptrace), it is skipped,
+# told: exit 77.
 set -fu  # no word of a case's files is a pattern
 [ -x "${1-}" ] || { echo "usage: run_case.sh PROGRAM CASE_DIR: no program '${1-}'"; exit 1; }
 [ -d "${2-}" ] || { echo "usage: run_case.sh PROGRAM CASE_DIR: no case directory '${2-}'"; exit 1; }
@@ -60,6 +62,8 @@ case $(grep -sx stdout "$dir/closed"; cat "$dir/to" 2>/dev/null) in
 esac
 late=
 [ ! -f "$dir/prlimit" ] || command -v prlimit >/dev/null || skip "prlimit is missing: apt-get install util-linux"
+locale=$(grep -so 'LC_ALL=[^ ]*' "$dir/env") && [ -n "$(env "$locale" locale 2>&1 >/dev/null)" ] &&
+  skip "there is no locale ${locale#LC_ALL=} here: make it with localedef, as .ci/run does"
 if [ -f "$dir/inject" ] && ! strace -qq -o /dev/null true 2>"$work/strace"; then
   command -v strace >/dev/null || skip "the faults in inject need strace: apt-get install strace"
   skip "strace cannot trace here, so the faults in inject cannot be made: $(tr '\n' ' ' <"$work/strace")"
