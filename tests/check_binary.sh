@@ -2,10 +2,10 @@
 # Usage: check_binary.sh PROGRAM PLAIN_PROGRAM
 # Fails when PROGRAM needs a shared library other than libc and libm, names a directory to load
 # libraries from (RUNPATH or RPATH), which an installed program must not, or lacks hardening that
-# PLAIN_PROGRAM, built by the same compiler with the same flags, has: position independence, a
-# read-only-after-relocation segment, a stack that is not executable; or takes its locale from the
-# environment (setlocale and the like), which would change its decimal point where a comma locale
-# is set, whether or not this machine has one. No readelf: skipped, exit 77.
+# PLAIN_PROGRAM, built by the same compiler and flags but without the project's options, has:
+# position independence, a read-only-after-relocation segment, a stack that is not executable; or
+# takes its locale from the environment (setlocale and the like), which would change its decimal
+# point where a comma locale is set, whether or not this machine has one. No readelf: exit 77.
 { [ -f "${1-}" ] && [ -f "${2-}" ]; } || { echo "usage: check_binary.sh PROGRAM PLAIN_PROGRAM, both existing"; exit 1; }
 command -v readelf >/dev/null || { echo "skipped: the programs are read with readelf: apt-get install binutils"; exit 77; }
 hardening() {  # hardening PROGRAM: what PROGRAM has of the toolchain's hardening, a word each
